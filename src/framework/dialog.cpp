@@ -1,0 +1,113 @@
+#include "framework/dialog.h"
+
+#include "framework/application.h"
+#include "framework/gdi.h"
+#include "framework/resources.h"
+#include "win/text.h"
+
+namespace {
+
+void Centre(HWND dialog, HWND owner) {
+    RECT area{};
+    if (!GetWindowRect(owner, &area))
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    SetWindowPos(dialog, nullptr, area.left + (Width(area) - Width(frame)) / 2,
+                 area.top + (Height(area) - Height(frame)) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+void CDataExchange::Control(int id, CWnd& object) const {
+    object.SubclassWindow(GetDlgItem(m_dialog, id));
+}
+
+void CDataExchange::Text(int id, CString& text, size_t maxLength) {
+    HWND field = GetDlgItem(m_dialog, id);
+    if (m_direction == Direction::ToControls) {
+        SetWindowTextA(field, text.c_str());
+        SendMessageA(field, EM_LIMITTEXT, maxLength, 0);
+        return;
+    }
+
+    text = WindowText(field);
+    if (text.size() > maxLength) {
+        m_succeeded = false;
+        MessageBoxA(m_dialog, win::Format("Enter no more than %zu characters.", maxLength).c_str(),
+                    WindowText(m_dialog).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        SendMessageA(m_dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+    }
+}
+
+// The system's own modal loop would give the controls no look at messages before they are delivered.
+INT_PTR CDialog::DoModal() {
+    m_result.reset();
+    HWND window = CreateDialogParamA(GetResourceHandle(), MAKEINTRESOURCEA(m_templateId), Owner(), DialogProc,
+                                     reinterpret_cast<LPARAM>(this));
+    if (!window)
+        return -1;
+
+    const bool ownerWasEnabled = Owner() && !EnableWindow(Owner(), FALSE);
+    Centre(window, Owner());
+    ShowWindow(window, SW_SHOW);
+    while (!m_result && Handle()) {
+        if (!CWinApp::Instance().PumpMessage()) {
+            PostQuitMessage(0);  // for the loop outside this one
+            break;
+        }
+    }
+
+    if (ownerWasEnabled)
+        EnableWindow(Owner(), TRUE);
+    DestroyWindow(Handle());
+    return m_result.value_or(IDCANCEL);
+}
+
+INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM /*wParam*/, LPARAM lParam) {
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    auto* dialog = reinterpret_cast<CDialog*>(lParam);
+    dialog->SubclassWindow(window);
+    return dialog->OnInitDialog();
+}
+
+const MessageMap& CDialog::GetMessageMap() const {
+    static constexpr MessageEntry kEntries[] = {
+        OnCommand<&CDialog::OnOK>(IDOK),
+        OnCommand<&CDialog::OnCancel>(IDCANCEL),
+    };
+    static const MessageMap map{kEntries, &CWnd::GetMessageMap()};
+    return map;
+}
+
+bool CDialog::PreTranslateMessage(MSG& message) {
+    return IsDialogMessageA(Handle(), &message) != FALSE;
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(CDataExchange::Direction::ToControls);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (UpdateData(CDataExchange::Direction::FromControls))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+bool CDialog::UpdateData(CDataExchange::Direction direction) {
+    CDataExchange exchange(Handle(), direction);
+    DoDataExchange(exchange);
+    return exchange.Succeeded();
+}
+
+void CDialog::EndDialog(INT_PTR result) {
+    m_result = result;
+    // A message sent by another thread is handled inside GetMessage, which would go on waiting.
+    PostMessageA(Handle(), WM_NULL, 0, 0);
+}
