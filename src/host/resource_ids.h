@@ -1,0 +1,38 @@
+// The ids of the program's resources. The language libraries use the same ones.
+#pragma once
+
+#define IDR_MAINFRAME 128
+
+#define IDD_ABOUT 100
+#define IDD_SORVANCE 102
+#define IDD_PASSWORD 229
+#define IDD_PROFILE_NAME 231
+#define IDD_QL9_PROMPT 1348
+
+#define IDC_NONE (-1)
+#define IDC_QL9_TEXT 1001
+#define IDC_HELP_LINK 1034
+#define IDC_PASSWORD 1045
+#define IDC_NEW_NAME 1049
+#define IDC_PROMPT 1121
+#define IDC_DONT_ASK 1122
+
+#define IDM_ABOUT 0x0010
+
+#define IDS_ABOUT 101
+#define IDS_LOOK_IN 180
+#define IDS_FILE_NAME 182
+#define IDS_FILE_TYPE 185
+#define IDS_CANCEL 187
+#define IDS_IMPORT_TITLE 2144
+#define IDS_IMPORT_BUTTON 2150
+#define IDS_IMPORT_SUCCEEDED 2155
+#define IDS_IMPORT_FAILED 2156
+#define IDS_PASSWORD_HELP 2260
+#define IDS_SOME_IMPORTS_FAILED 2278
+#define IDS_PASSWORD_TO_IMPORT 2402
+#define IDS_PASSWORD_TO_DELETE 2403
+#define IDS_REPLACE_PROFILE 2405
+#define IDS_PROFILE_FILES 2459
+#define IDS_PRODUCT_CAPTION 2506
+#define IDS_NAME_PROTECTED 2507
