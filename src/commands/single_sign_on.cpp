@@ -1,9 +1,5 @@
 // Registering the suite's single sign-on. Winlogon's "GinaDLL" is never changed here: the name that
 // it had is only remembered.
-#include <windows.h>
-
-#include <shlwapi.h>
-
 #include "host/app.h"
 #include "host/arguments.h"
 #include "host/feature_set.h"
@@ -26,8 +22,7 @@ constexpr char kInstalledValue[] = "Installed";
 void EnterKeeperFolder() {
     for (const CString& folder :
          {ReadProgramFolder().value_or(""), win::FolderPart(win::ModulePath()) + "\\", win::SystemFolder()}) {
-        const bool fullPath = folder.size() > 1 && !PathIsRelativeA(folder.c_str());
-        if (fullPath && SetCurrentDirectoryA(folder.c_str()))
+        if (win::IsFullPath(folder) && SetCurrentDirectoryA(folder.c_str()))
             return;
     }
 }

@@ -61,6 +61,12 @@ const MessageMap& CXPButton::GetMessageMap() const {
     return map;
 }
 
+// A dialog that is shown again brings a new window, and the last one may have gone under the mouse.
+void CXPButton::PreSubclassWindow() {
+    ResetState();
+    COddButton::PreSubclassWindow();
+}
+
 void CXPButton::DrawItem(const DRAWITEMSTRUCT& item) {
     const CDC target(item.hDC);
     const CMemDC dc(&target);

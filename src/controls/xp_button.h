@@ -21,6 +21,7 @@ public:
 
 protected:
     const MessageMap& GetMessageMap() const override;
+    void PreSubclassWindow() override;
 
 private:
     struct FramePens {

@@ -34,11 +34,14 @@ bool CSSLEncrypter::EncryptBlob(ByteView key, ByteView data, ByteView& blob, Sec
     Iv runningIv = iv;
     if (!Encrypt(kAes128, key, data, blob, runningIv.data(), slot))
         return false;
-    if (m_bRandomIV) {
+    const auto appendIv = [&] {
         SecureBytes withIv(blob.size() + iv.size());
         std::ranges::copy(iv, std::ranges::copy(blob, withIv.begin()).out);
         blob = StoreOutput(slot, std::move(withIv));
-    }
+        return true;
+    };
+    if (m_bRandomIV && !UnlessOutOfMemory(appendIv))
+        return false;
     if (digest)
         *digest = std::move(dataDigest);
     return true;
@@ -109,22 +112,26 @@ SecureBytes CSSLEncrypter::HexToBytes(std::span<const char> text) {
 }
 
 bool CSSLEncrypter::EncryptToHexPair(ByteView keyText, ByteView data, HexText& keyHex, HexText& dataHex) {
-    const SecureBytes ownKeyText(keyText.begin(), keyText.end());  // it may lie in slot 1
-    ByteView dataBlob;
-    ByteView keyBlob;
-    if (!EncryptBlob(DigestPrefix(ownKeyText), data, dataBlob, nullptr, 1) ||
-        !EncryptBlob(DigestPrefix(dataBlob), ownKeyText, keyBlob, nullptr, 0))
-        return false;
+    return UnlessOutOfMemory([&] {
+        const SecureBytes ownKeyText(keyText.begin(), keyText.end());  // it may lie in slot 1
+        ByteView dataBlob;
+        ByteView keyBlob;
+        if (!EncryptBlob(DigestPrefix(ownKeyText), data, dataBlob, nullptr, 1) ||
+            !EncryptBlob(DigestPrefix(dataBlob), ownKeyText, keyBlob, nullptr, 0))
+            return false;
 
-    dataHex = BytesToHex(dataBlob);
-    keyHex = BytesToHex(keyBlob);
-    return true;
+        dataHex = BytesToHex(dataBlob);
+        keyHex = BytesToHex(keyBlob);
+        return true;
+    });
 }
 
 bool CSSLEncrypter::DecryptHexPair(std::span<const char> keyHex, std::span<const char> dataHex,
                                    ByteView& keyText, ByteView& data, size_t keyTextLength) {
-    const SecureBytes dataBlob = BlobFromHex(dataHex);
-    return DecryptBlob(DigestPrefix(dataBlob), BlobFromHex(keyHex), keyText, nullptr, 1) &&
-           keyTextLength <= keyText.size() &&
-           DecryptBlob(DigestPrefix(keyText.first(keyTextLength)), dataBlob, data, nullptr, 0);
+    return UnlessOutOfMemory([&] {
+        const SecureBytes dataBlob = BlobFromHex(dataHex);
+        return DecryptBlob(DigestPrefix(dataBlob), BlobFromHex(keyHex), keyText, nullptr, 1) &&
+               keyTextLength <= keyText.size() &&
+               DecryptBlob(DigestPrefix(keyText.first(keyTextLength)), dataBlob, data, nullptr, 0);
+    });
 }

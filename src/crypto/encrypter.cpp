@@ -1,7 +1,6 @@
 #include "crypto/encrypter.h"
 
 #include <algorithm>
-#include <new>
 #include <utility>
 
 #include "crypto/libcrypto.h"
@@ -25,16 +24,6 @@ size_t RoundUp(size_t length, size_t unit) {
 void Deliver(ByteView digest, std::span<BYTE>& output) {
     output = output.first(std::min(output.size(), digest.size()));
     std::copy_n(digest.begin(), output.size(), output.begin());
-}
-
-// Inputs can be as large as a file, so running out of memory is one more way to fail.
-template <typename Operation>
-bool UnlessOutOfMemory(Operation operation) {
-    try {
-        return operation();
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
 }
 
 bool RunEvpCipher(bool encrypt, ByteView key, ByteView input, SecureBytes& result, const BYTE* iv) {
@@ -194,10 +183,11 @@ bool CSSLEncrypter::Decrypt(int algorithm, ByteView key, ByteView input, ByteVie
 }
 
 bool CSSLEncrypter::EncryptToFile(const char* path, int algorithm, ByteView key, ByteView input, BYTE* iv) {
-    ByteView ciphertext;
-    if (!path || !*path || !Encrypt(algorithm, key, input, ciphertext, iv, 0))
+    if (!path || !*path || key.empty() || input.empty())
         return false;
-    const bool written = win::ReplaceFileContents(path, ciphertext);
+    ByteView ciphertext;
+    const bool written =
+        Encrypt(algorithm, key, input, ciphertext, iv, 0) && win::ReplaceFileContents(path, ciphertext);
     FreeOutput(0);
     return written;
 }

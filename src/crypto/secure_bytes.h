@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <new>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,16 @@ using ByteView = std::span<const BYTE>;
 
 inline ByteView BytesOf(std::string_view text) {
     return {reinterpret_cast<const BYTE*>(text.data()), text.size()};
+}
+
+// Inputs can be as large as a file, so running out of memory is one more way to fail.
+template <typename Operation>
+bool UnlessOutOfMemory(Operation operation) {
+    try {
+        return operation();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 // A local, such as a key schedule, that starts as zeros and ends as zeros.

@@ -1,5 +1,8 @@
 #include "framework/dialog.h"
 
+#include <cstring>
+#include <vector>
+
 #include "framework/application.h"
 #include "framework/gdi.h"
 #include "framework/resources.h"
@@ -7,15 +10,31 @@
 
 namespace {
 
-void Centre(HWND dialog, HWND owner) {
+// Windows exempts dialogs from the process's default layout, so a right-to-left one goes into the template.
+std::vector<DWORD> LoadTemplate(UINT id) {
+    const std::span<const BYTE> bytes = ResourceBytes(
+        GetResourceHandle(), FindResourceA(GetResourceHandle(), MAKEINTRESOURCEA(id), RT_DIALOG));
+    if (bytes.size() < sizeof(DLGTEMPLATE))
+        return {};
+    std::vector<DWORD> words(bytes.size() / sizeof(DWORD) + 1);
+    std::memcpy(words.data(), bytes.data(), bytes.size());
+
+    const bool extendedForm = HIWORD(words[0]) == 0xFFFF;
+    DWORD& extendedStyle = words[extendedForm ? 2 : 1];
+    if (DWORD layout = 0; GetProcessDefaultLayout(&layout) && (layout & LAYOUT_RTL))
+        extendedStyle |= WS_EX_LAYOUTRTL;
+    return words;
+}
+
+// Not through ShowWindow, whose first call obeys a caller that started this program hidden.
+void ShowCentred(HWND dialog, HWND owner) {
     RECT area{};
     if (!GetWindowRect(owner, &area))
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     RECT frame{};
     GetWindowRect(dialog, &frame);
-    SetWindowPos(dialog, nullptr, area.left + (Width(area) - Width(frame)) / 2,
-                 area.top + (Height(area) - Height(frame)) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(dialog, HWND_TOP, area.left + (Width(area) - Width(frame)) / 2,
+                 area.top + (Height(area) - Height(frame)) / 2, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
 }  // namespace
@@ -44,14 +63,17 @@ void CDataExchange::Text(int id, CString& text, size_t maxLength) {
 // The system's own modal loop would give the controls no look at messages before they are delivered.
 INT_PTR CDialog::DoModal() {
     m_result.reset();
-    HWND window = CreateDialogParamA(GetResourceHandle(), MAKEINTRESOURCEA(m_templateId), Owner(), DialogProc,
-                                     reinterpret_cast<LPARAM>(this));
+    const std::vector<DWORD> dialogTemplate = LoadTemplate(m_templateId);
+    if (dialogTemplate.empty())
+        return -1;
+    HWND window = CreateDialogIndirectParamA(GetResourceHandle(),
+                                             reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()),
+                                             Owner(), DialogProc, reinterpret_cast<LPARAM>(this));
     if (!window)
         return -1;
 
     const bool ownerWasEnabled = Owner() && !EnableWindow(Owner(), FALSE);
-    Centre(window, Owner());
-    ShowWindow(window, SW_SHOW);
+    ShowCentred(window, Owner());
     while (!m_result && Handle()) {
         if (!CWinApp::Instance().PumpMessage()) {
             PostQuitMessage(0);  // for the loop outside this one

@@ -1,7 +1,5 @@
 #include "framework/file_dialog.h"
 
-#include <shlwapi.h>
-
 #include <cstring>
 
 #include "win/binding.h"
@@ -62,7 +60,7 @@ CString CFileDialog::GetNextPathName(Position& position) const {
     position = HasSeveralFiles() && *next ? next : nullptr;
 
     // The target of a shortcut comes as a full path among the names.
-    if (HasSeveralFiles() && PathIsRelativeA(name.c_str()))
+    if (HasSeveralFiles() && !win::IsFullPath(name))
         return win::JoinPath(m_ofn.lpstrFile, name);
     return name;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/gdi.h"
+#include "framework/resources.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ CBitmap CreateCanvas(int width, int height, RGBQUAD** pixels) {
 }  // namespace
 
 bool CImage::LoadResource(HRSRC resource, HMODULE module) {
-    const auto* data = static_cast<const BYTE*>(LockResource(::LoadResource(module, resource)));
-    return Decode({data, data ? SizeofResource(module, resource) : 0});
+    return Decode(ResourceBytes(module, resource));
 }
 
 bool CImage::Decode(std::span<const BYTE> png) {

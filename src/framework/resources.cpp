@@ -22,3 +22,8 @@ CString LoadResourceString(UINT id) {
     const int length = LoadStringW(GetResourceHandle(), id, reinterpret_cast<wchar_t*>(&text), 0);
     return length > 0 ? win::ToAnsi({text, static_cast<size_t>(length)}) : CString();
 }
+
+std::span<const BYTE> ResourceBytes(HMODULE module, HRSRC resource) {
+    const void* data = resource ? LockResource(LoadResource(module, resource)) : nullptr;
+    return {static_cast<const BYTE*>(data), data ? SizeofResource(module, resource) : 0};
+}

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <span>
+
 #include "framework/string.h"
 
 HINSTANCE GetResourceHandle();
@@ -11,6 +13,9 @@ void SetResourceHandle(HINSTANCE module);
 
 // Empty when the current module has no such string.
 CString LoadResourceString(UINT id);
+
+// Valid while the module is loaded; empty for no resource.
+std::span<const BYTE> ResourceBytes(HMODULE module, HRSRC resource);
 
 // Makes the module that is current now current again when it goes.
 class ResourceScope {

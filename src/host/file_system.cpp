@@ -55,7 +55,9 @@ void DeleteFolderContents(const CString& folder) {
         return;
     do {
         const std::string_view name = entry.cFileName;
-        if (name == "." || name == "..")
+        // The code page may have turned a look-alike into a separator, which would lead out of the tree.
+        if (name == "." || name == ".." || win::FileNamePart(name) != name ||
+            name.find('/') != win::kNotFound)
             continue;
         const CString child = win::JoinPath(folder, name);
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {

@@ -1,9 +1,24 @@
 #include "win/file.h"
 
+#include <vector>
+
 #include "win/handle.h"
 #include "win/text.h"
 
 namespace win {
+namespace {
+
+// As a security descriptor; empty when there is no such file.
+std::vector<BYTE> AccessListOf(const std::string& path) {
+    DWORD size = 0;
+    GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    std::vector<BYTE> descriptor(size);
+    if (!GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
+        descriptor.clear();
+    return descriptor;
+}
+
+}  // namespace
 
 bool ReadFileBlocks(const char* path, DWORD shareMode,
                     const std::function<void(std::span<const BYTE>)>& take) {
@@ -21,7 +36,10 @@ bool ReadFileBlocks(const char* path, DWORD shareMode,
 
 bool ReplaceFileContents(const std::string& path, std::span<const BYTE> bytes) {
     const std::string draft = Format("%s.%lx.tmp", path.c_str(), GetCurrentProcessId());
-    Handle file(NullIfInvalid(CreateFileA(draft.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));
+    std::vector<BYTE> rights = AccessListOf(path);
+    SECURITY_ATTRIBUTES sameRights{sizeof sameRights, rights.empty() ? nullptr : rights.data(), FALSE};
+    Handle file(
+        NullIfInvalid(CreateFileA(draft.c_str(), GENERIC_WRITE, 0, &sameRights, CREATE_NEW, 0, nullptr)));
     if (!file)
         return false;
 

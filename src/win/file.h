@@ -12,7 +12,8 @@ namespace win {
 [[nodiscard]] bool ReadFileBlocks(const char* path, DWORD shareMode,
                                   const std::function<void(std::span<const BYTE>)>& take);
 
-// Makes the bytes the file's contents. A failure leaves an existing file as it was, and no other behind.
+// Makes the bytes the file's contents, keeping its access rights. A failure leaves an existing file as it
+// was, and no other behind.
 [[nodiscard]] bool ReplaceFileContents(const std::string& path, std::span<const BYTE> bytes);
 
 }  // namespace win

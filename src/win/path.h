@@ -12,6 +12,12 @@ constexpr bool FitsPath(std::string_view path) {
     return path.size() < MAX_PATH;
 }
 
+// Whether the path means the same whatever the current folder and drive are.
+constexpr bool IsFullPath(std::string_view path) {
+    return path.starts_with("\\\\") ||
+           (path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/'));
+}
+
 // The name inside the folder, with a backslash between them unless the folder ends in one. An empty
 // folder gives an empty path, never one relative to wherever the process happens to be.
 std::string JoinPath(std::string_view folder, std::string_view name);

@@ -80,7 +80,7 @@ MACHINE_TEST("unregistering needs a registration that is 1 or unreadable") {
 
 MACHINE_TEST("the keeper is never started from the caller's current folder") {
     WriteFile(kFiles + "Pelmoxe.exe", ReadFile(kBinFolder + "Pelmoxe.exe").value());
-    for (const char* binFolder : {"C:\\Nowhere\\", ".\\", "", static_cast<const char*>(nullptr)}) {
+    for (const char* binFolder : {"C:\\Nowhere\\", ".\\", "C:", "", static_cast<const char*>(nullptr)}) {
         binFolder ? kProduct.Set("QuorinBinDir", binFolder) : kProduct.Remove("QuorinBinDir");
         kRegistration.Create();
         CHECK(Only(Run("/CMD:27 1").calls, "started") == Lines{"started: " + kBinFolder + "Pelmoxe.exe -u"});

@@ -107,8 +107,9 @@ TEST_CASE("the XP-style button's colours") {
         CHECK(canvas.At(2, 18) == leftFrame);
     }
 
-    button.ResetState();
-    button.Send(BM_SETSTYLE, BS_DEFPUSHBUTTON);
+    // The hover does not outlive the window.
+    DestroyWindow(button.Handle());
+    host.Add(button, "Button", "", BS_DEFPUSHBUTTON);
     CHECK(Canvas(75, 23).Show(button, 0).At(30, 2) == RGB(162, 201, 255));
     CHECK(GdiObjectsLeakedBy([&] { Canvas(75, 23).Show(button, ODS_FOCUS); }) == 0);
 }

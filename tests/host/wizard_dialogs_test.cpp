@@ -12,8 +12,8 @@ TEST_CASE("the main dialog has the program's icon, and the About box in its syst
         CHECK(dialog.Send(WM_QUERYDRAGICON) == dialog.Send(WM_GETICON, ICON_SMALL));
 
         std::string about;
-        SWAP(ShowWindow, [&](HWND window, int show) {
-            REAL(ShowWindow)(window, show);
+        SWAP(SetWindowPos, [&](HWND window, auto... place) {
+            REAL(SetWindowPos)(window, place...);
             about = DescribeWindow(window);
             CHECK(!IsWindowEnabled(dialog.Handle()));
             return PostMessageA(window, WM_COMMAND, IDOK, 0);
