@@ -43,3 +43,12 @@ MACHINE_TEST("no sum is stored for a file that cannot be read to its end") {
     }
     CHECK(ReadFile(kFiles + "long.ini").value().ends_with(kEntry + "\r\n"));
 }
+
+MACHINE_TEST("no sum is stored when the old one could not be taken out first") {
+    WriteFile(kFiles + "busy.ini", kEntry + "7\r\n");
+    int writes = 0;
+    SWAP(WritePrivateProfileStringA,
+         [&](auto... args) { return writes++ > 0 && REAL(WritePrivateProfileStringA)(args...); });
+    theApp.RunCommand("5 C:\\Sandbox\\busy.ini");
+    CHECK(ReadFile(kFiles + "busy.ini") == kEntry + "7\r\n");
+}

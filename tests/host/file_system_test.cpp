@@ -9,6 +9,8 @@ MACHINE_TEST("folders are made up to the last backslash, and a file is not taken
     CHECK(!PathExists(kFiles + "a\\b\\c", true));
     CHECK(PathExists(kFiles + "*.ini", false));
 
+    CHECK(MakeFolderPath("\\Sandbox\\rooted\\"));
+    CHECK(Exists(kFiles + "rooted"));
     CHECK(!MakeFolderPath(kFiles + "Settings.ini\\x\\"));
     CHECK(CreateFolderIfMissing(kFiles + "Settings.ini"));
     CHECK(CreateFolderIfMissing(kFiles + "new"));
@@ -54,6 +56,16 @@ MACHINE_TEST("deleting a tree") {
         DeleteFolderTree(root + "\\sub", false);
         CHECK(removed == Lines(2, root + "\\sub"));
         CHECK(Exists(root + "\\sub\\deep\\file.txt"));
+    }
+    SUBCASE("passes over a name that the code page has turned into a path") {
+        SWAP(FindFirstFileA, [](const char* pattern, WIN32_FIND_DATAA* entry) {
+            HANDLE search = REAL(FindFirstFileA)(pattern, entry);
+            lstrcpynA(entry->cFileName, "..\\Settings.ini", MAX_PATH);
+            entry->dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
+            return search;
+        });
+        DeleteFolderContents(root);
+        CHECK(Exists(kFiles + "Settings.ini"));
     }
     SUBCASE("does nothing for an empty or over-long path") {
         int attempts = 0;
