@@ -62,7 +62,7 @@ Patch::Patch(const char* name, void* replacement, bool import) : m_name(name), m
     }
 }
 
-Patch::~Patch() {
+Patch::~Patch() {  // NOLINT(bugprone-exception-escape): see the declaration
     if (!m_import)
         replacedExports.erase(m_name);
     ExchangeImport(m_import ? m_name : "GetProcAddress", m_previous);
