@@ -130,6 +130,9 @@ bool CDialog::UpdateData(CDataExchange::Direction direction) {
 
 void CDialog::EndDialog(INT_PTR result) {
     m_result = result;
-    // A message sent by another thread is handled inside GetMessage, which would go on waiting.
-    PostMessageA(Handle(), WM_NULL, 0, 0);
+    // An open menu and a drag run message loops of their own, which DoModal would have to wait for.
+    Send(WM_CANCELMODE);
+    // Under Wine only a released button ends a drag. The message also wakes GetMessage, which would go on
+    // waiting after it has handled one sent by another thread.
+    PostMessageA(Handle(), WM_LBUTTONUP, 0, 0);
 }

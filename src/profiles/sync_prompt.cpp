@@ -55,6 +55,8 @@ BOOL QL9_Dlg::OnInitDialog() {
 
     m_boldFont = CreateBoldFont(m_stcText.GetFont());
     m_stcText.Send(WM_SETFONT, reinterpret_cast<WPARAM>(m_boldFont.Get()), FALSE);
+    // An "&" in the name marks no shortcut key. Set here, since the template may be a language library's.
+    m_stcText.SetStyle(m_stcText.GetStyle() | SS_NOPREFIX);
     m_stcText.SetText(m_szText);
 
     m_nAnswer = QL9_RESULT::RejectThisOne;

@@ -31,9 +31,9 @@ MACHINE_TEST("the engine's message gets the German caption") {
 MACHINE_TEST("with the check box ticked, the prompt's answer is for all profiles") {
     for (const auto& [button, event] :
          {std::pair(IDOK, "Global\\QL9_DLG_ACCEPT_ALL"), {IDNO, "Global\\QL9_DLG_REJECT_ALL"}}) {
-        Conversation run("/CMD:29 Büro");
+        Conversation run("/CMD:29 Büro F&E");
         const Dialog prompt = run.Next();
-        CHECK(prompt.Text(IDC_QL9_TEXT) == "Büro");
+        CHECK(prompt.LiteralText(IDC_QL9_TEXT) == "Büro F&E");
         prompt.TabTo(IDC_DONT_ASK).Press(VK_SPACE);
         REQUIRE(Eventually([&] { return IsDlgButtonChecked(prompt.Handle(), IDC_DONT_ASK); }));
         CHECK(run.FinishAfter(prompt.Click(button)).signals == Lines{event});

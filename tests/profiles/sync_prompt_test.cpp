@@ -24,9 +24,9 @@ MACHINE_TEST("each way of answering sets its one event") {
         {[](const Dialog& prompt) { prompt.TabTo(IDNO).Press(VK_RETURN); }, kRejected},
     };
     for (const auto& [answer, event] : cases) {
-        Conversation run("/CMD:29 Home network");
+        Conversation run("/CMD:29 R&D lab");
         const Dialog prompt = run.Next();
-        CHECK(prompt.Text(IDC_QL9_TEXT) == "Home network");
+        CHECK(prompt.LiteralText(IDC_QL9_TEXT) == "R&D lab");
         answer(prompt);
         CHECK(run.FinishAfter(prompt).signals == event);
     }
@@ -41,6 +41,25 @@ MACHINE_TEST("left alone for 30 seconds, the prompt rejects") {
 
     CHECK(run.FinishAfter(prompt).signals == kRejected);
     CHECK(GetTickCount() - shown > 27000);
+}
+
+MACHINE_TEST("the time-out also ends a prompt whose menu is open, or that is being moved") {
+    const auto openMenu = [](const Dialog& prompt) {
+        PostMessageA(prompt.Handle(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    };
+    const auto moveByKeys = [](const Dialog& prompt) {
+        PostMessageA(prompt.Handle(), WM_SYSCOMMAND, SC_MOVE, 0);
+    };
+    const std::pair<std::function<void(const Dialog&)>, DWORD> cases[] = {{openMenu, GUI_INMENUMODE},
+                                                                          {moveByKeys, GUI_INMOVESIZE}};
+    for (const auto& row : cases) {
+        Conversation run("/CMD:29 Home");
+        const Dialog prompt = run.Next();
+        row.first(prompt);
+        REQUIRE(Eventually([&] { return (prompt.InputState().flags & row.second) != 0; }));
+        PostMessageA(prompt.Handle(), WM_TIMER, 1, 0);
+        CHECK(run.FinishAfter(prompt).signals == kRejected);
+    }
 }
 
 TEST_CASE("the open prompt has a bold name, comes to rest, and restarts its time when the box is clicked") {
@@ -89,8 +108,9 @@ MACHINE_TEST("the prompt's registry utilities") {
 
     SWAP(RegSetValueExA, [](HKEY key, const char* name, DWORD, DWORD type, const BYTE* data, DWORD size) {
         CHECK(size == 5);
-        return REAL(RegSetValueExA)(key, name, 0, type, reinterpret_cast<const BYTE*>("hello!"),
-                                    data ? size : 0);
+        // A terminator that follows the data would be stored with it.
+        const std::string bytes = std::string(data, data + size) + '!';
+        return REAL(RegSetValueExA)(key, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()), size);
     });
     CHECK(QL9Utl::SetString(HKEY_LOCAL_MACHINE, kKey, "t", "hello") == 0);
     char text[] = "xxxxxxx";

@@ -2,11 +2,15 @@
 
 #include <dlgs.h>
 
-HWND Dialog::Focus() const {
+GUITHREADINFO Dialog::InputState() const {
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(m_window, nullptr), &thread);
-    return thread.hwndFocus;
+    return thread;
+}
+
+std::optional<std::string> Dialog::LiteralText(int id) const {
+    return (GetWindowLongA(Item(id), GWL_STYLE) & SS_NOPREFIX) ? std::optional(Text(id)) : std::nullopt;
 }
 
 const Dialog& Dialog::Press(BYTE key) const {

@@ -14,6 +14,10 @@ public:
     std::string Caption() const { return TextOfWindow(m_window); }
     std::string Text(int id) const { return TextOfWindow(Item(id)); }
     std::string Description() const { return DescribeWindow(m_window); }
+    GUITHREADINFO InputState() const;
+
+    // The text of a label that draws every "&"; nothing for one that takes it to mark a shortcut key.
+    std::optional<std::string> LiteralText(int id) const;
 
     const Dialog& Type(const std::string& text) const;
     const Dialog& Press(BYTE key) const;
@@ -27,7 +31,7 @@ public:
     void Choose(const std::string& names) const;
 
 private:
-    HWND Focus() const;
+    HWND Focus() const { return InputState().hwndFocus; }
 
     HWND m_window;
 };
