@@ -35,9 +35,13 @@ void CSorvanceApp::SaveXpAdapterStates() {
         return;
 
     for (const ADAPTER_ENTRY& adapter : AdapterList()) {
+        if (!CreateMachineKey(key, StateKey(adapter)))
+            continue;
+
+        // Whatever the engine answers, a state that it wrote counts: without one, command 3 would enable.
         DWORD state = kNotDelivered;
-        if (CreateMachineKey(key, StateKey(adapter)) &&
-            ZunirGetAdapterEnabled(adapter.hAdapter, &state) == 0 && state != kNotDelivered)
+        ZunirGetAdapterEnabled(adapter.hAdapter, &state);
+        if (state != kNotDelivered)
             key.SetValue(kStateValue, state);
     }
 }

@@ -110,15 +110,25 @@ MACHINE_TEST("commands 2 and 3 carry the enabled states through the registry") {
                                                "ZunirApiOrdinal139(103, 1)"} +
                                          kFreeList);
     }
-    SUBCASE("leaving a stored state alone when the engine delivers none") {
+    SUBCASE("whatever the engine answers, leaving a stored state alone only when it writes none") {
         for (const char* name : {"Wired", "Wireless", "Personal"})
             (states / name).Set("Enabled", 8);
         Script("ZunirGetAdapterEnabled", {1, 0});
-        kEngine.Remove("Enabled102");
+        kEngine.Set("Enabled101", 0).Remove("Enabled102");
         Run("/CMD:2");
-        CHECK((states / "Wired").Number("Enabled") == 8U);
+        CHECK((states / "Wired").Number("Enabled") == 0U);
         CHECK((states / "Wireless").Number("Enabled") == 8U);
         CHECK((states / "Personal").Number("Enabled") == 1U);
+    }
+    SUBCASE("or cannot be asked") {
+        (states / "Wired").Set("Enabled", 8);
+        SWAP(GetVersionExA, [](OSVERSIONINFOA* info) {
+            *info = {sizeof *info, 5, 1, 2600, VER_PLATFORM_WIN32_NT, {}};
+            return TRUE;
+        });
+        const Patch hidden = HideExport("#107");
+        CHECK(RunHere("2").calls == kGetList + kFreeList);
+        CHECK((states / "Wired").Number("Enabled") == 8U);
     }
     SUBCASE("but not on Vista") {
         SetWindowsVersion("vista");
