@@ -100,9 +100,9 @@ DWORD ZunirApiOrdinal77(DWORD adapter, DWORD* passed) {
 }
 
 EngineTextReply ReadEngineText(EngineText id, DWORD size) {
-    std::vector<char> buffer(size);
+    std::vector<char> buffer(size + 1);
     const DWORD result = ZunirGetStringSetting(id, buffer.data(), size);
-    return {result, win::FieldText(buffer)};
+    return {result, win::FieldText({buffer.data(), size})};
 }
 
 std::string GetAutoImportFolder() {

@@ -44,7 +44,8 @@ struct EngineTextReply {
     std::string text;  // whatever the engine wrote, also after a failure
 };
 
-// ZunirGetStringSetting into a zeroed buffer of `size` bytes.
+// ZunirGetStringSetting into a zeroed buffer. The engine is told `size`, and the text is never longer; one
+// more byte is there for an engine that does not count its terminator.
 EngineTextReply ReadEngineText(EngineText id, DWORD size);
 
 // Where the engine picks up files to import, with a closing backslash. Empty when the engine names

@@ -1,6 +1,7 @@
 // The commands that pass something on to other programs.
 #include <windows.h>
 
+#include <malloc.h>
 #include <shellapi.h>
 
 #include "support/harness.h"
@@ -58,6 +59,9 @@ MACHINE_TEST("command 24 falls back on the program for .htm pages") {
             command.Set("", text);
             RunHere("24 " + page);
         }
+        SetEnvironmentVariableA("SWITCHES", std::string(260, 's').c_str());
+        command.Set("", kViewer + " %SWITCHES%", REG_EXPAND_SZ);
+        RunHere("24 " + page);
         command.Remove("");
         RunHere("24 " + page);
         command.Set("", kViewer);
@@ -83,4 +87,18 @@ MACHINE_TEST("command 20 shows the engine's message, or else starts its program"
 
     kEngine.Set("Setting429", 1).Set("Setting428", 1);
     CHECK(Run("/CMD:20").calls == settings);
+}
+
+MACHINE_TEST("command 20 leaves the engine room for a terminator, and takes no text from that byte") {
+    const auto fillBuffer = [](DWORD /*id*/, char* buffer, DWORD size) {
+        const size_t room = _msize(buffer);
+        CHECK(size == 512);
+        CHECK(room == 513);
+        CHECK(std::all_of(buffer, buffer + room, [](char byte) { return byte == 0; }));
+        std::fill_n(buffer, room, 'A');
+        return 0;
+    };
+    const Patch engine = Patch::Export("#90", MakeThunk<DWORD(WINAPI*)(DWORD, char*, DWORD)>(fillBuffer));
+    kEngine.Set("Setting429", 0);
+    CHECK(RunHere("20").windows == Lines{"[Vorda Quorin/Revuvazu ZoDu] " + std::string(512, 'A') + " | OK"});
 }
