@@ -45,26 +45,35 @@ bool RememberGina(const CString& name, const char* failureText) {
     return false;
 }
 
-void RememberFormerGina() {
+// True when the name now remembered is the one kept under the product key.
+bool RememberFormerGina() {
     CRegApi key;
     if (!OpenMachineKey(key, kProductKey))
-        return;
+        return false;
 
-    if (const auto kept = ReadText(key, "szGinaOrg", MAX_PATH)) {
-        if (RememberGina(*kept, "Failed to set the szGinaOrg")) {
-            key.DeleteValue("szGinaOrg");
-            key.DeleteValue("szGinaSav");
-        }
-        return;
-    }
+    if (const auto kept = ReadText(key, "szGinaOrg", MAX_PATH))
+        return RememberGina(*kept, "Failed to set the szGinaOrg");
 
     if (!OpenMachineKey(key, kWinlogonKey))
-        return;
+        return false;
     const auto configured = ReadText(key, "GinaDLL", MAX_PATH);
     if (!configured)
         key.DeleteValue("Background");
     else if (!IsRegisteredWithRememberedGina())  // by now Winlogon may name the suite's own library
         RememberGina(*configured, "Failed to set the REG_ORG_GINADLL_STR");
+    return false;
+}
+
+bool MarkInstalled() {
+    CRegApi key;
+    return CreateMachineKey(key, kRegistrationKey) && key.SetValue(kInstalledValue, 1) == ERROR_SUCCESS;
+}
+
+void DeleteKeptGinaNames() {
+    if (CRegApi key; OpenMachineKey(key, kProductKey)) {
+        key.DeleteValue("szGinaOrg");
+        key.DeleteValue("szGinaSav");
+    }
 }
 
 void AnnounceSingleSignOn(bool registered) {
@@ -84,9 +93,10 @@ void CSorvanceApp::SSOInstall(const char* lpszCmdText) {
         return;
     }
 
-    RememberFormerGina();
-    if (CRegApi key; CreateMachineKey(key, kRegistrationKey))
-        key.SetValue(kInstalledValue, 1);
+    // Until the mark is stored, only the kept name stops the next run from remembering Winlogon's instead.
+    const bool keptNameCopied = RememberFormerGina();
+    if (MarkInstalled() && keptNameCopied)
+        DeleteKeptGinaNames();
     AnnounceSingleSignOn(true);
     InstallPelmoraService();
     OutputDebugStringA("SSOInstall leaving");

@@ -101,18 +101,24 @@ TEST_CASE("command 18 leaves no half-written registration") {
 
 TEST_CASE("command 27 loses no remembered name") {
     const Key remembered = kProduct / "hrtSSO";
+    const Key registration = kProduct / "Settings\\QrSSO";
     Lines texts;
     const auto keepName = [] { kProduct.Set("szGinaOrg", "first.dll").Set("szGinaSav", "saved.dll"); };
     FailEachWrite("27", keepName, [&](const Result& result) {
         texts = texts + Only(result.debuggerTexts, "Failed");
-        if (remembered.Text("OrgGinaDLL") != "first.dll") {
+        if (remembered.Text("OrgGinaDLL") != "first.dll" || registration.Number("Installed") != 1U) {
             CHECK(kProduct.Text("szGinaOrg") == "first.dll");
             CHECK(kProduct.Text("szGinaSav") == "saved.dll");
         }
+
+        SWAP(CreateProcessA, [](auto...) { return FALSE; });
+        RunHere("27");
+        CHECK(remembered.Text("OrgGinaDLL") == "first.dll");
+        CHECK(!kProduct.Bytes("szGinaOrg"));
     });
     for (const char* command : {"27", "27 1"}) {
         FailEachWrite(
-            command, [] { (kProduct / "Settings\\QrSSO").Create(); },
+            command, [&] { registration.Create(); },
             [&](const Result& result) {
                 texts = texts + Only(result.debuggerTexts, "Failed");
                 CHECK(kWinlogon.Text("GinaDLL") == "samplegina.dll");
