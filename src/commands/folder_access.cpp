@@ -51,6 +51,8 @@ bool CSorvanceApp::GrantUsersChange(CString folder) {
         return false;
     if (win::FileNamePart(folder).empty())
         folder = win::FolderPart(folder);
+    if (!win::IsFullPath(folder))  // what is left of a drive's root names that drive's current folder
+        return false;
 
     const CString tool = win::JoinPath(win::SystemFolder(), "cacls.exe");
     const auto users = GetAliasName(nullptr, DOMAIN_ALIAS_RID_USERS);

@@ -52,8 +52,8 @@ TEST_CASE("the rights tool is named by its full path, and never started for a do
         CHECK(flags == CREATE_NO_WINDOW);
         return FALSE;
     });
-    for (const std::string& folder :
-         Lines{"", "\\", "C:\\" + std::string(257, 'x'), R"(C:\a" /P "x)", R"(C:\a\\)"})
+    for (const std::string& folder : Lines{"", "\\", "C:\\" + std::string(257, 'x'), R"(C:\a" /P "x)",
+                                           R"(C:\a\\)", "C:\\", "C:a", "a\\b", "\\a"})
         CHECK(!CSorvanceApp::GrantUsersChange(folder));
     CHECK(programs == Lines{});
 
