@@ -16,12 +16,21 @@ MACHINE_TEST("launching") {
           Lines{"LaunchAppandWait entering", "LaunchAppandWait calling CreateProcess ",
                 "LaunchAppandWait - Error - CreateProcess failed", "LaunchAppandWait leaving"});
 
-    SWAP(WaitForSingleObject, [](HANDLE process, DWORD ms) {
+    int waits = 0;
+    SWAP(WaitForSingleObject, [&](HANDLE process, DWORD ms) {
+        ++waits;
         CHECK(ms == 10000);
         REAL(WaitForSingleObject)(process, INFINITE);
         return WAIT_TIMEOUT;
     });
     CHECK(launch(viewer.c_str(), true, false).back() == "LaunchAppandWait leaving");
+
+    for (const char* command : {"27", "27 1"}) {
+        INFO("command ", std::string(command), " waits for the keeper");
+        waits = 0;
+        RunHere(command);
+        CHECK(waits == 1);
+    }
 }
 
 MACHINE_TEST("stopping and starting the real service") {

@@ -1,3 +1,7 @@
+#include <windows.h>
+
+#include <sddl.h>
+
 #include <cstdlib>
 
 #include "crypto/libcrypto.h"
@@ -14,6 +18,23 @@ const std::string kNistPlain =
     "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e5130c81c46a35ce411e5fbc1191a0a52ef";
 const std::string kNistCipher =
     "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b273bed6b8e3c1743b7116e69e22229516";
+
+std::string AccessListOf(const std::string& path) {
+    BYTE descriptor[1024];
+    DWORD size = 0;
+    win::Unique<char*, LocalFree> text;
+    REQUIRE(GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, descriptor, sizeof descriptor, &size));
+    REQUIRE(ConvertSecurityDescriptorToStringSecurityDescriptorA(
+        descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, text.Put(), nullptr));
+    return text.Get();
+}
+
+void KeepForAdministrators(const std::string& path) {
+    win::Unique<void*, LocalFree> descriptor;
+    REQUIRE(ConvertStringSecurityDescriptorToSecurityDescriptorA("D:(A;;FA;;;BA)", SDDL_REVISION_1,
+                                                                 descriptor.Put(), nullptr));
+    REQUIRE(SetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.Get()));
+}
 
 }  // namespace
 
@@ -150,7 +171,8 @@ TEST_CASE("the EVP pair pads in the standard way") {
     CHECK(!Encrypter::EvpDecrypt(kAes128Key, FromHex(kNistCipher), plain, kNistIv.data()));
 }
 
-MACHINE_TEST("a file holds the ciphertext alone, and survives a failed attempt to replace it") {
+MACHINE_TEST(
+    "a file holds the ciphertext alone, survives a failed attempt to replace it, and keeps its rights") {
     const std::string path = kFiles + "secret.bin";
     Encrypter encrypter;
     SecureBytes iv = kNistIv;
@@ -171,4 +193,9 @@ MACHINE_TEST("a file holds the ciphertext alone, and survives a failed attempt t
     CHECK(Hex(plain) == kNistPlain);
     CHECK(!encrypter.DecryptFromFile("C:\\missing.bin", 1, kAes128Key, plain, nullptr));
     CHECK(plain.empty());
+
+    KeepForAdministrators(path);
+    const std::string rights = AccessListOf(path);
+    CHECK(encrypter.EncryptToFile(path.c_str(), 1, kAes128Key, BytesOf("other"), nullptr));
+    CHECK(AccessListOf(path) == rights);
 }

@@ -57,11 +57,25 @@ MACHINE_TEST("the engine is found through the folder that the registry names") {
     CHECK(reports() == kFailureBox);
 }
 
+// Wine shows no such box in any mode, so the mode itself is looked at.
+MACHINE_TEST("the system's boxes for a damaged library are off before the first library is loaded") {
+    UINT mode = SEM_NOGPFAULTERRORBOX;  // inherited from the caller, and to be kept
+    std::optional<UINT> atFirstLoad;
+    SWAP(SetErrorMode, [&](UINT next) { return std::exchange(mode, next); });
+    SWAP(LoadLibraryA, [&](const char* name) {
+        atFirstLoad = atFirstLoad.value_or(mode);
+        return REAL(LoadLibraryA)(name);
+    });
+    theApp.Run();
+    CHECK(atFirstLoad == UINT{SEM_NOGPFAULTERRORBOX | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX});
+}
+
 MACHINE_TEST("the success event is open to every account") {
     bool nullDacl = false;
     SWAP(CreateEventA, [&](SECURITY_ATTRIBUTES* attributes, BOOL manualReset, BOOL, const char*) {
-        const auto* descriptor = static_cast<SECURITY_DESCRIPTOR*>(attributes->lpSecurityDescriptor);
-        nullDacl = manualReset && (descriptor->Control & SE_DACL_PRESENT) && !descriptor->Dacl;
+        const auto* descriptor =
+            static_cast<SECURITY_DESCRIPTOR*>(attributes ? attributes->lpSecurityDescriptor : nullptr);
+        nullDacl = manualReset && descriptor && (descriptor->Control & SE_DACL_PRESENT) && !descriptor->Dacl;
         return nullptr;
     });
     const Result result = RunHere("15");

@@ -64,4 +64,7 @@ MACHINE_TEST("RestartDriver touches only a device that it finds, and never leave
     CHECK(TakeJournal() == Lines{R"(SetupDiCallClassInstaller("PCI\SAMPLE\1", stop))",
                                  R"(SetupDiCallClassInstaller("PCI\SAMPLE\1", start))"});
     CHECK(helper.RestartDriver("PCI\\SAMPLE\\1", RestartMode::AfterRemoval) == 0);
+
+    Script("SetupDiCallClassInstaller", {0, ERROR_NOT_READY});
+    CHECK(helper.RestartDriver("PCI\\SAMPLE\\1", RestartMode::StopAndStart) == ERROR_NOT_READY);
 }

@@ -10,6 +10,10 @@ namespace {
 const std::string kSamples = kFiles + "Profiles\\";
 const Lines kSuccessBox = {"[Vorda Quorin/Revuvazu ZoDu] Successfully imported the Profile. | OK"};
 
+Lines FailureBox(const std::string& sample) {
+    return {"[Vorda Quorin/Revuvazu ZoDu] Failed to Import the profile: " + kSamples + sample + " | OK"};
+}
+
 Lines WhileOpen(const Lines& calls) {
     return Lines{"TalvoOpen(0, 0, 0, 1, 0)"} + calls + Lines{"TalvoClose()"};
 }
@@ -57,9 +61,14 @@ MACHINE_TEST("the interactive import") {
         Script("TalvoImportProfileFile", {0, 0x00043297});
         files.Choose(R"("a.p10" "b.p10")");
         const Result result = run.FinishAfter(files);
-        CHECK(result.windows ==
-              Lines{"[Vorda Quorin/Revuvazu ZoDu] Failed to Import the profile: " + kSamples + "b.p10 | OK"});
+        CHECK(result.windows == FailureBox("b.p10"));
         CHECK(Only(result.calls, "TalvoImport").size() == 2);
+    }
+    SUBCASE("claims no success either when the store after a name conflict fails") {
+        Script("TalvoStoreProfile", {0x80043298});
+        files.Choose(R"("a.p10" "conflict.profile")");
+        CHECK(run.FinishAfter(run.Next().Type("free").Press(VK_RETURN)).windows ==
+              FailureBox("conflict.profile"));
     }
     SUBCASE("counts a skipped file neither way") {
         files.Choose(R"("a.p10" "protected.p50")");
@@ -84,6 +93,20 @@ MACHINE_TEST("the interactive import") {
                                   remember);
         CHECK(result.windows == kSuccessBox);
     }
+}
+
+// Windows hands out a shortcut's target in this way. Wine's dialog does not, so it is replaced.
+MACHINE_TEST("a full path among several chosen files is not joined to their folder") {
+    SWAP_EXPORT(GetOpenFileNameA, [](OPENFILENAMEA* settings) {
+        std::ranges::copy("C:\\near\0one.p10\0D:\\far\\two.p10\0\\\\host\\share\\three.p10\0",
+                          settings->lpstrFile);
+        settings->nFileOffset = sizeof "C:\\near";
+        return TRUE;
+    });
+    CHECK(Only(RunHere("21").calls, "NeedsPassword") ==
+          Lines{R"(TalvoFileNeedsPassword("D:\far\two.p10"))",
+                R"(TalvoFileNeedsPassword("\\host\share\three.p10"))",
+                R"(TalvoFileNeedsPassword("C:\near\one.p10"))"});
 }
 
 TEST_CASE("the file dialog is white, changes only the captions that are set, and inverts the sizing flag") {
