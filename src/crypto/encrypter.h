@@ -14,9 +14,9 @@
 void FreeLogonData(void* data);
 using LogonData = win::Unique<SECURITY_LOGON_SESSION_DATA*, FreeLogonData>;
 
-// Digests, ciphers and machine-bound keys over OpenSSL. Failure is told by the result alone, and leaves
-// the outputs untouched unless a member says otherwise. An empty input is a failure, and so is a
-// missing crypto library.
+// Digests, ciphers and machine-bound keys over OpenSSL. Failure is told by the result alone, and a missing
+// crypto library is one. So is an empty input, except to AesCbc, Rc4 and EvpEncrypt. Do not use the outputs
+// after a failure: a member that works in steps, such as DecryptHexPair, may have written some of them.
 //
 // A result that comes as a ByteView lies in one of the object's two output slots (0, or 1 for any other
 // number), and is valid until the next output into that slot. It may be the input of that very operation.
