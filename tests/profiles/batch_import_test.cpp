@@ -98,8 +98,8 @@ MACHINE_TEST("the interactive import") {
 // Windows hands out a shortcut's target in this way. Wine's dialog does not, so it is replaced.
 MACHINE_TEST("a full path among several chosen files is not joined to their folder") {
     SWAP_EXPORT(GetOpenFileNameA, [](OPENFILENAMEA* settings) {
-        std::ranges::copy("C:\\near\0one.p10\0D:\\far\\two.p10\0\\\\host\\share\\three.p10\0",
-                          settings->lpstrFile);
+        const std::string selection = R"(C:\near|one.p10|D:\far\two.p10|\\host\share\three.p10||)";
+        std::ranges::replace_copy(selection, settings->lpstrFile, '|', '\0');
         settings->nFileOffset = sizeof "C:\\near";
         return TRUE;
     });
